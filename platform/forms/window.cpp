@@ -78,9 +78,10 @@ Window::Window(const FormLayout& layout, const ControlClasses& controlClasses)
 
     for (const ControlLayout& control : layout.controls)
         createControl(control, controlClasses);
-    applyTabOrder(layout);
     // No button starts with the focus, so a stray space bar presses none.
+    m_clientArea->setFocusPolicy(Qt::ClickFocus);
     m_clientArea->setFocus();
+    applyTabOrder(layout);
 
     // Last, because the destructor does not run when creating a control throws.
     handleTable().insert(m_handle, this);
@@ -161,7 +162,7 @@ void Window::applyTabOrder(const FormLayout& layout)
             byTabIndex.emplace(*row.tabIndex, &control<QWidget>(row.name));
     }
 
-    QWidget* previous = nullptr;
+    QWidget* previous = m_clientArea;
     for (const auto& [tabIndex, widget] : byTabIndex) {
         // A frame's children have tab indices of their own; a component's go where it does.
         QList<QWidget*> stops{widget};
@@ -170,8 +171,7 @@ void Window::applyTabOrder(const FormLayout& layout)
         for (QWidget* stop : std::as_const(stops)) {
             if (stop->focusPolicy() == Qt::NoFocus)
                 continue;
-            if (previous)
-                setTabOrder(previous, stop);
+            setTabOrder(previous, stop);
             previous = stop;
         }
     }

@@ -64,19 +64,23 @@ void SkinLabel::paintEvent(QPaintEvent*)
     QTextLayout layout(text());
     layout.setTextOption(option);
 
+    // Calligraphic tails sweep out beyond their letters' own widths.
+    const int margin = width() / 30;
+    const int lineWidth = width() - 2 * margin;
+
     QSizeF taken;
     for (QFont fitted = font();; fitted.setPixelSize(fitted.pixelSize() - 1)) {
         layout.setFont(fitted);
-        taken = breakLines(layout, width());
+        taken = breakLines(layout, lineWidth);
         // A single line may overhang: Arabic fonts keep room for vowel marks above and below.
         const bool fits =
-            taken.width() <= width() && (layout.lineCount() == 1 || taken.height() <= height());
+            taken.width() <= lineWidth && (layout.lineCount() == 1 || taken.height() <= height());
         if (fits || fitted.pixelSize() <= SmallestPixelSize)
             break;
     }
 
     QPainter painter(this);
-    layout.draw(&painter, QPointF(0, qRound((height() - taken.height()) / 2)));
+    layout.draw(&painter, QPointF(margin, qRound((height() - taken.height()) / 2)));
 }
 
 void SkinLabel::showLatestText()

@@ -35,6 +35,8 @@ bool XDesktop::start()
     m_environment.insert(u"HOME"_s, m_home.path());
     m_environment.insert(u"XDG_RUNTIME_DIR"_s, m_home.path());
     m_environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    // Or libdbus would try to launch a bus for the new display, and leak in doing so.
+    m_environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
 
     const QString ready = m_home.filePath(u"ready"_s);
     m_windowManager.setProcessEnvironment(m_environment);

@@ -1,3 +1,4 @@
+#include "forms/font.h"
 #include "multimedia/mmcontrol.h"
 #include "multimedia/systemsoundoutput.h"
 #include "support/files.h"
@@ -30,6 +31,7 @@ private slots:
             QCOMPARE(event, 37);
             m_ticks.append(position());
         });
+        m_control->setFont(Forms::toQFont(Forms::defaultFont()));
         m_control->show();
     }
 
@@ -128,7 +130,7 @@ private slots:
         QCOMPARE(m_control->failure(), failure);
         QCOMPARE(notice(), describe(failure) + u": kahbuz.wav"_s);
         const auto* label = m_control->findChild<QLabel*>();
-        QVERIFY(label->sizeHint().width() > 0 && m_control->rect().contains(label->geometry()));
+        QVERIFY(label->sizeHint().width() <= label->width());
         QCOMPARE(enabledButtons(), u"");
         QVERIFY(m_ticks.isEmpty());
 

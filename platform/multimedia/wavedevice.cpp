@@ -59,7 +59,7 @@ void WaveDevice::play()
 
 void WaveDevice::pause()
 {
-    if (!m_isPlaying)
+    if (!isPlaying())
         return;
     halt();
     announceJump();
@@ -69,7 +69,7 @@ void WaveDevice::seek(qint64 position)
 {
     if (!m_file)
         return;
-    const bool wasPlaying = m_isPlaying;
+    const bool wasPlaying = isPlaying();
     halt();
     m_origin = std::clamp<qint64>(position, 0, length());
     if (wasPlaying && m_origin < length())
@@ -81,12 +81,12 @@ WaveDevice::State WaveDevice::state() const
 {
     if (!m_file)
         return State::Closed;
-    return m_isPlaying ? State::Playing : State::Halted;
+    return isPlaying() ? State::Playing : State::Halted;
 }
 
 qint64 WaveDevice::position() const
 {
-    if (!m_isPlaying)
+    if (!isPlaying())
         return m_origin;
     const bool isSilent = m_failure == Failure::NoSoundOutput;
     return std::min(m_origin + (isSilent ? m_silentClock.elapsed() : m_output->played()), length());
@@ -99,14 +99,12 @@ void WaveDevice::run()
         m_failure = Failure::None;
     else
         continueSilently();
-    m_isPlaying = true;
     m_ticker.start();
 }
 
 void WaveDevice::halt()
 {
     m_origin = position();
-    m_isPlaying = false;
     m_ticker.stop();
     m_output->stop();
 }

@@ -44,6 +44,7 @@ signals:
     void positionTick();
 
 private:
+    [[nodiscard]] bool isPlaying() const { return m_ticker.isActive(); }
     void run();
     void halt();
     void continueSilently();
@@ -58,7 +59,6 @@ private:
     qint64 m_origin = 0;
     QElapsedTimer m_silentClock;
     QTimer m_ticker;
-    bool m_isPlaying = false;
 };
 
 } // namespace Multimedia

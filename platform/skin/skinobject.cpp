@@ -24,18 +24,23 @@ QRect between(int left, int top, int right, int bottom)
 SkinPart toPart(const QJsonValue& stored)
 {
     const auto source = fourNumbers(stored[u"source"]);
-    const auto margins = fourNumbers(stored[u"margins"]);
     const QJsonValue mode = stored[u"mode"];
     return {
         .image = stored[u"image"].toString(),
         .source = between(source[0], source[1], source[2], source[3]),
-        .margins = {margins[0], margins[1], margins[2], margins[3]},
+        .margins = toMargins(stored[u"margins"]),
         .drawingMode = mode.isString() ? mode.toString().toInt(nullptr, 16) : DefaultDrawingMode,
         .numbers = fourNumbers(stored[u"numbers"]),
     };
 }
 
 } // namespace
+
+QMargins toMargins(const QJsonValue& stored)
+{
+    const auto [left, top, right, bottom] = fourNumbers(stored);
+    return {left, top, right, bottom};
+}
 
 QColor toColor(const QJsonValue& stored)
 {

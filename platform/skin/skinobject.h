@@ -23,6 +23,8 @@ struct SkinPart
     [[nodiscard]] bool isEmpty() const { return image.isEmpty(); }
 };
 
+[[nodiscard]] QMargins toMargins(const QJsonValue& stored);
+
 // Reads a colour stored as hexadecimal bytes: red, green, blue and perhaps an unused fourth.
 [[nodiscard]] QColor toColor(const QJsonValue& stored);
 

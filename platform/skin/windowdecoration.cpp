@@ -20,11 +20,6 @@ enum FramePart { TitleBar, BottomBorder, LeftBorder, RightBorder };
 // The rest of the title bar moves the window.
 constexpr int TopSizingBand = 3;
 
-QMargins toMargins(const QJsonValue& stored)
-{
-    return {stored[0].toInt(), stored[1].toInt(), stored[2].toInt(), stored[3].toInt()};
-}
-
 Qt::CursorShape cursorFor(Qt::Edges edges)
 {
     const bool horizontal = edges.testAnyFlags(Qt::LeftEdge | Qt::RightEdge);

@@ -1,5 +1,6 @@
 // Plays the whole narration twice, with the caption handler and without it, and prints how far the
-// caption lags behind the position and what it costs.
+// caption lags behind the position and what it costs. Run it with a sound server and without one
+// (PULSE_SERVER=unix:/nonexistent): the first should take at most 1.5 times the CPU of the second.
 
 #include "app/program.h"
 #include "forms/desktophost.h"
@@ -88,6 +89,9 @@ int main(int, char* argv[])
         return EXIT_FAILURE;
     }
     std::ranges::sort(lags);
+    std::printf("measured:              %s\n", control.failure() == Multimedia::Failure::None
+                                                   ? "through a sound server"
+                                                   : "by the clock, with no sound server");
     std::printf("caption lag, median:   %d ms (target: at most 17)\n", lags[lags.size() / 2]);
     std::printf("caption lag, maximum:  %d ms (target: at most 40)\n", lags.back());
     std::printf("CPU with captions:     %.3f %% of one core\n", withCaptions);

@@ -7,11 +7,7 @@ add_compile_definitions(
     QT_DISABLE_DEPRECATED_BEFORE=0x060400
 )
 
-if(MSVC)
-    add_compile_options(/W4 /WX /utf-8)
-else()
-    add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
-endif()
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 
 if(KAHBUZ_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all

@@ -3,7 +3,6 @@
 #include "font.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
@@ -52,7 +51,9 @@ DesktopHost::DesktopHost(const char* programName)
 
 QString DesktopHost::programFolder() const
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    const QString folder = QCoreApplication::applicationDirPath();
+    // Callers would take a backslash at the end of the folder's name for a separator.
+    return folder.endsWith(u'\\') ? folder + u'/' : folder;
 }
 
 void DesktopHost::showMessageBox(const Message& message)

@@ -21,8 +21,6 @@ QString describe(Failure failure)
         return u"الملف فارغ"_s;
     case Failure::NotWave:
         return u"ليس ملف صوت صالحا"_s;
-    case Failure::Truncated:
-        return u"الملف ناقص"_s;
     case Failure::UnsupportedFormat:
         return u"صيغة غير مدعومة"_s;
     case Failure::NoSoundOutput:

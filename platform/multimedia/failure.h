@@ -12,7 +12,6 @@ enum class Failure {
     Unreadable,
     Empty,
     NotWave,
-    Truncated,
     UnsupportedFormat,
     // The only one with which the recording still plays, silently.
     NoSoundOutput,

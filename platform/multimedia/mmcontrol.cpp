@@ -11,8 +11,19 @@ using Forms::RuntimeError;
 namespace Multimedia {
 
 namespace {
+
 // About one line of speech.
 constexpr qint64 StepMilliseconds = 5000;
+
+// Callers join folder and name with a backslash. Any other backslash belongs to a folder's name.
+QString localPath(QString path)
+{
+    const qsizetype joint = path.lastIndexOf(u'\\');
+    if (joint > path.lastIndexOf(u'/'))
+        path[joint] = u'/';
+    return QDir::cleanPath(path);
+}
+
 } // namespace
 
 MMControl::MMControl(Forms::Extent extent, std::unique_ptr<SoundOutput> output, QWidget* parent)
@@ -94,8 +105,7 @@ void MMControl::open()
     if (m_deviceType.isEmpty() || m_fileName.isEmpty())
         throw RuntimeError(RuntimeError::InvalidPropertyValue);
 
-    // Callers join folder and name with a backslash on every system.
-    m_path = QDir::cleanPath(QString(m_fileName).replace(u'\\', u'/'));
+    m_path = localPath(m_fileName);
     if (m_deviceType.compare(u"waveaudio", Qt::CaseInsensitive) == 0)
         m_device.open(m_path);
     else

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-class QAudioSink;
-class QIODevice;
-
 namespace Multimedia {
 
-// The system's default sound device. It is not touched before the first start(), which keeps the
-// sound server out of the program's start-up.
+// The default device of the sound server, PulseAudio or PipeWire. Every start() connects anew, so
+// it finds the server and the default device of that moment, and the program's start-up touches
+// neither.
+//
+// The server's answers arrive through GLib's main context, which Qt's event loop dispatches.
 class SystemSoundOutput final : public SoundOutput
 {
 public:
@@ -23,9 +23,8 @@ public:
     [[nodiscard]] bool isRunning() const override;
 
 private:
-    std::unique_ptr<QIODevice> m_samples;
-    std::unique_ptr<QAudioSink> m_sink;
-    mutable qint64 m_played = 0;
+    class Playback;
+    std::unique_ptr<Playback> m_playback;
 };
 
 } // namespace Multimedia

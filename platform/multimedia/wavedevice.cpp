@@ -24,7 +24,7 @@ WaveDevice::~WaveDevice()
 
 void WaveDevice::open(const QString& path)
 {
-    if (m_file && path == m_path)
+    if (m_file && m_file->isAt(path))
         return;
 
     auto file = std::make_unique<WaveFile>(path);
@@ -32,7 +32,6 @@ void WaveDevice::open(const QString& path)
     if (file->failure() != Failure::None)
         return;
     m_file = std::move(file);
-    m_path = path;
     emit changed();
 }
 
@@ -49,8 +48,9 @@ void WaveDevice::close(Failure reason)
 
 void WaveDevice::play()
 {
-    if (state() != State::Halted)
+    if (!m_file || (isPlaying() && m_failure == Failure::None))
         return;
+    halt();
     if (m_origin == length())
         m_origin = 0;
     run();

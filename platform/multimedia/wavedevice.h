@@ -22,11 +22,12 @@ public:
     explicit WaveDevice(std::unique_ptr<SoundOutput> output);
     ~WaveDevice() override;
 
-    // Leaves the recording as it is when `path` is the one already open.
+    // Leaves the recording as it is when `path` leads to the file that is already open.
     void open(const QString& path);
     // `reason` stays as the device's failure.
     void close(Failure reason = Failure::None);
-    // From the start when the recording has played to its end.
+    // From the start when the recording has played to its end. While it runs silently, tries the
+    // output again.
     void play();
     void pause();
     // Keeps playing if it was, unless `position` is the end.
@@ -53,7 +54,6 @@ private:
 
     std::unique_ptr<WaveFile> m_file;
     std::unique_ptr<SoundOutput> m_output;
-    QString m_path;
     Failure m_failure = Failure::None;
     // The position while halted; while playing, the one that the output or the clock counts from.
     qint64 m_origin = 0;

@@ -1,52 +1,50 @@
 #include "wavefile.h"
 
 #include <QFileInfo>
-#include <QtEndian>
+
+#include <fcntl.h>
+#include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <vector>
 
 namespace Multimedia {
 
 namespace {
 
-constexpr int RiffHeaderSize = 12;
-constexpr int ChunkHeaderSize = 8;
-constexpr int PlainFormatSize = 16;
-constexpr int ExtensibleFormatSize = 40;
+constexpr int MinimumSampleRate = 1000;
+constexpr int MaximumSampleRate = 384000;
 
-constexpr quint16 PcmTag = 1;
-constexpr quint16 FloatTag = 3;
-constexpr quint16 ExtensibleTag = 0xFFFE;
-
-constexpr quint32 MinimumSampleRate = 1000;
-constexpr quint32 MaximumSampleRate = 384000;
-
-// Gigabytes of zeros read as an endless row of empty chunks, and walking it would freeze the
-// window.
-constexpr int MaximumChunkCount = 1024;
-
-// A recorder that writes to a pipe cannot go back to fill in the size, and leaves one this large.
-constexpr qint64 UnknownSize = 0x7FFF0000;
-
-template <typename Number>
-Number numberAt(const QByteArray& bytes, int offset)
+bool startsLikeWave(const QByteArray& header)
 {
-    return qFromLittleEndian<Number>(bytes.constData() + offset);
+    return (header.startsWith("RIFF") || header.startsWith("RF64")) && header.endsWith("WAVE");
 }
 
-qint16 fromFloat(double sample)
+// By descriptor rather than by name, so that it is the same file every time. libsndfile gets a copy
+// of its own, since it closes one that it fails on whatever it is told.
+SNDFILE* startDecoding(const QFile& file, SF_INFO& format)
+{
+    lseek(file.handle(), 0, SEEK_SET);
+    return sf_open_fd(fcntl(file.handle(), F_DUPFD_CLOEXEC, 0), SFM_READ, &format, SF_TRUE);
+}
+
+// libsndfile's own conversion would leave floating-point samples unscaled, or scan the whole file
+// for its peak.
+qint16 toSixteenBits(double sample)
 {
     if (std::isnan(sample))
         return 0;
-    return static_cast<qint16>(std::clamp(sample, -1.0, 1.0) * std::numeric_limits<qint16>::max());
+    return static_cast<qint16>(std::clamp(std::floor(sample * 32768), -32768.0, 32767.0));
 }
 
 } // namespace
 
 WaveFile::WaveFile(const QString& path)
     : m_file(path)
+    , m_identity(identityOf(path))
 {
     m_failure = open();
 }
@@ -56,17 +54,38 @@ qint64 WaveFile::length() const
     return (m_frameCount * 1000 + m_sampleRate - 1) / m_sampleRate;
 }
 
+bool WaveFile::isAt(const QString& path) const
+{
+    return identityOf(path) == m_identity;
+}
+
 void WaveFile::read(qint64 firstFrame, std::span<qint16> samples)
 {
     std::ranges::fill(samples, 0);
-    const qint64 frames =
+    const qint64 wanted =
         std::min<qint64>(std::ssize(samples) / m_channelCount, m_frameCount - firstFrame);
-    if (frames <= 0 || !m_file.seek(m_dataOffset + firstFrame * frameSize()))
+    if (wanted <= 0 || !seek(firstFrame))
         return;
 
-    const QByteArray bytes = m_file.read(frames * frameSize());
-    for (qsizetype i = 0; i < bytes.size() / m_sampleSize; ++i)
-        samples[i] = decode(bytes.constData() + i * m_sampleSize);
+    std::vector<double> decoded(wanted * m_channelCount);
+    const qint64 frames = sf_readf_double(m_decoder.get(), decoded.data(), wanted);
+    m_nextFrame += frames;
+    std::ranges::transform(std::span(decoded).first(frames * m_channelCount), samples.begin(),
+                           toSixteenBits);
+}
+
+void WaveFile::CloseDecoder::operator()(SNDFILE* decoder) const
+{
+    sf_close(decoder);
+}
+
+WaveFile::Identity WaveFile::identityOf(const QString& path)
+{
+    struct stat status = {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {static_cast<qint64>(status.st_dev), static_cast<qint64>(status.st_ino), status.st_size,
+            status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
 Failure WaveFile::open()
@@ -77,96 +96,58 @@ Failure WaveFile::open()
     if (info.isDir())
         return Failure::Folder;
     // Regular files only: opening a named pipe would wait for a writer for ever.
-    if (!info.isFile() || !m_file.open(QIODevice::ReadOnly))
+    if (!info.isFile() || !m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Failure::Unreadable;
     if (m_file.size() == 0)
         return Failure::Empty;
 
-    const QByteArray header = m_file.read(RiffHeaderSize);
-    if (header.isEmpty())
-        return Failure::Unreadable;
-    if (!header.startsWith("RIFF"))
+    // libsndfile would try its decoders for two dozen other kinds of file on it.
+    const QByteArray header = m_file.read(12);
+    if (!startsLikeWave(header))
+        return header.isEmpty() ? Failure::Unreadable : Failure::NotWave;
+
+    SF_INFO format{};
+    m_decoder.reset(startDecoding(m_file, format));
+    if (!m_decoder)
         return Failure::NotWave;
-    if (header.size() < RiffHeaderSize)
-        return Failure::Truncated;
-    return header.endsWith("WAVE") ? readChunks() : Failure::NotWave;
-}
-
-Failure WaveFile::readChunks()
-{
-    for (int i = 0; i < MaximumChunkCount; ++i) {
-        const QByteArray header = m_file.read(ChunkHeaderSize);
-        if (header.size() < ChunkHeaderSize)
-            return Failure::Truncated;
-        const qint64 offset = m_file.pos();
-        const qint64 size = numberAt<quint32>(header, 4);
-
-        if (header.startsWith("data"))
-            return locateSamples(offset, size);
-        if (offset + size > m_file.size())
-            return Failure::Truncated;
-        if (header.startsWith("fmt ")) {
-            const Failure failure =
-                readFormat(m_file.read(std::min<qint64>(size, ExtensibleFormatSize)));
-            if (failure != Failure::None)
-                return failure;
-        }
-        // Chunks are padded to an even size.
-        if (!m_file.seek(offset + size + size % 2))
-            return Failure::Unreadable;
-    }
-    return Failure::NotWave;
-}
-
-Failure WaveFile::readFormat(const QByteArray& chunk)
-{
-    if (chunk.size() < PlainFormatSize)
-        return Failure::NotWave;
-
-    auto tag = numberAt<quint16>(chunk, 0);
-    if (tag == ExtensibleTag && chunk.size() == ExtensibleFormatSize)
-        tag = numberAt<quint16>(chunk, 24);
-    const auto channels = numberAt<quint16>(chunk, 2);
-    const auto rate = numberAt<quint32>(chunk, 4);
-    const auto blockSize = numberAt<quint16>(chunk, 12);
-    const auto bits = numberAt<quint16>(chunk, 14);
-
-    const bool isPcm = tag == PcmTag && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-    m_isFloat = tag == FloatTag && (bits == 32 || bits == 64);
-    if (!(isPcm || m_isFloat) || channels < 1 || channels > 2 || blockSize != channels * bits / 8 ||
-        rate < MinimumSampleRate || rate > MaximumSampleRate) {
+    if (format.channels > 2 || format.samplerate < MinimumSampleRate ||
+        format.samplerate > MaximumSampleRate) {
         return Failure::UnsupportedFormat;
     }
-
-    m_channelCount = channels;
-    m_sampleRate = static_cast<int>(rate);
-    m_sampleSize = bits / 8;
-    return Failure::None;
-}
-
-Failure WaveFile::locateSamples(qint64 offset, qint64 declaredSize)
-{
-    if (m_sampleRate == 0)
-        return Failure::NotWave;
-    const qint64 available = m_file.size() - offset;
-    if (declaredSize > available && declaredSize < UnknownSize)
-        return Failure::Truncated;
-
-    m_dataOffset = offset;
-    m_frameCount = std::min(declaredSize, available) / frameSize();
+    m_sampleRate = format.samplerate;
+    m_channelCount = format.channels;
+    m_frameCount = format.frames;
+    m_isSeekable = format.seekable;
     return m_frameCount > 0 ? Failure::None : Failure::Empty;
 }
 
-qint16 WaveFile::decode(const char* sample) const
+bool WaveFile::seek(qint64 frame)
 {
-    if (m_isFloat) {
-        return fromFloat(m_sampleSize == sizeof(float) ? qFromLittleEndian<float>(sample)
-                                                       : qFromLittleEndian<double>(sample));
+    if (m_isSeekable) {
+        if (frame != m_nextFrame)
+            m_nextFrame = sf_seek(m_decoder.get(), frame, SEEK_SET);
+        return frame == m_nextFrame;
     }
-    // 8-bit samples alone are unsigned.
-    if (m_sampleSize == 1)
-        return static_cast<qint16>((static_cast<quint8>(*sample) - 128) * 256);
-    return qFromLittleEndian<qint16>(sample + m_sampleSize - 2);
+
+    // GSM can only be decoded from its start onwards.
+    if (frame < m_nextFrame) {
+        SF_INFO format{};
+        m_decoder.reset(startDecoding(m_file, format));
+        m_nextFrame = 0;
+        // The file may have been written over since.
+        if (format.channels != m_channelCount)
+            m_decoder.reset();
+    }
+    std::array<short, 8192> skipped{};
+    while (m_decoder && m_nextFrame < frame) {
+        const qint64 frames = sf_readf_short(
+            m_decoder.get(), skipped.data(),
+            std::min<qint64>(frame - m_nextFrame, std::ssize(skipped) / m_channelCount));
+        if (frames <= 0)
+            return false;
+        m_nextFrame += frames;
+    }
+    return m_decoder != nullptr;
 }
 
 } // namespace Multimedia

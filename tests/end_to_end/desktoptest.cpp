@@ -4,6 +4,7 @@
 #include "lesson_window/captiontimeline.h"
 #include "skin/skinlabel.h"
 #include "support/files.h"
+#include "support/soundserver.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -30,6 +31,7 @@ constexpr QPoint StartButton(645, 511);
 constexpr QPoint PauseButton(557, 511);
 constexpr QPoint AboutButton(469, 511);
 constexpr QPoint ExitButton(381, 511);
+constexpr QPoint StepButton(554, 555);
 
 QPoint closeBoxOf(const QRect& window)
 {
@@ -70,6 +72,8 @@ private slots:
 
         QProcessEnvironment environment = m_desktop.environment();
         environment.insert(u"PATH"_s, m_folder.path() + u':' + environment.value(u"PATH"_s));
+        // The sound server runs in the tests that start it.
+        environment.insert(u"PULSE_SERVER"_s, m_sound.address());
         m_program.setProcessEnvironment(environment);
         m_program.setProcessChannelMode(QProcess::ForwardedChannels);
 
@@ -91,6 +95,7 @@ private slots:
     {
         m_program.kill();
         m_program.waitForFinished();
+        m_sound.kill();
         QFile::remove(narration());
         QTRY_VERIFY_WITH_TIMEOUT(m_desktop.windows(LessonTitle).isEmpty(), Patience);
     }
@@ -112,8 +117,7 @@ private slots:
     {
         // Without its recording the program says so and stays usable.
         m_desktop.click(StartButton);
-        QTRY_COMPARE_WITH_TIMEOUT(m_desktop.screenshot(Notice).pixelColor(190, 1), QColor(0xFFF6D5),
-                                  Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(showsNotice(), Patience);
         QCOMPARE(caption(), OpeningQuestion);
 
         QVERIFY(QFile::link(buildPath(u"assets/generated/kahbuz.wav"), narration()));
@@ -187,8 +191,95 @@ private slots:
         verifyEndsCleanly();
     }
 
+    void clicksThatPileUpRunOneAfterTheOther()
+    {
+        if (!startPlayingAloud())
+            return;
+        clickWhileBusy({PauseButton, StartButton});
+        const int resumed = m_sound.lastHeard();
+        QTRY_VERIFY_WITH_TIMEOUT(m_sound.lastHeard() > resumed + 1000, Patience);
+
+        clickWhileBusy({StepButton, StepButton, StepButton});
+        QTRY_VERIFY_WITH_TIMEOUT(m_sound.lastHeard() > resumed + 16'000, Patience);
+        const QList<SoundServer::Frame>& heard = m_sound.heard();
+        QVERIFY(std::ranges::none_of(heard, [&](const SoundServer::Frame& frame) {
+            return std::abs(frame.left - (resumed + 14'000)) < 1000;
+        }));
+    }
+
+    void closingWhileItPlaysLeavesAboutAndEndsCleanly()
+    {
+        if (!startPlayingAloud())
+            return;
+        m_desktop.click(AboutButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop.windows(AboutTitle).size(), 1, Patience);
+        clickWhileBusy({closeBoxOf(LessonWindow)});
+        QTRY_VERIFY_WITH_TIMEOUT(m_desktop.windows(LessonTitle).isEmpty(), Patience);
+        QTest::qWait(500);
+        const int last = m_sound.lastHeard();
+        QTest::qWait(500);
+        QCOMPARE(m_sound.lastHeard(), last);
+
+        QCOMPARE(m_desktop.windows(AboutTitle).size(), 1);
+        m_desktop.click(closeBoxOf(AboutWindow));
+        verifyEndsCleanly();
+    }
+
+    void stalledServerHoldsNothingUp()
+    {
+        if (!startPlayingAloud())
+            return;
+        m_desktop.click(PauseButton);
+        m_sound.setStalled(true);
+        m_desktop.click(StartButton);
+        QTRY_VERIFY_WITH_TIMEOUT(showsNotice(), Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(caption(), CaptionTimeline[1].Line, Patience);
+
+        m_sound.setStalled(false);
+        QVERIFY(m_sound.listenTo(u"speakers"_s));
+        m_desktop.click(StartButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sound.lastHeard() > 2500, Patience);
+        QVERIFY(!showsNotice());
+
+        m_sound.setStalled(true);
+        for (const QPoint button : {PauseButton, StartButton, closeBoxOf(LessonWindow)})
+            m_desktop.click(button);
+        verifyEndsCleanly();
+    }
+
 private:
     [[nodiscard]] QString narration() const { return m_folder.filePath(u"kahbuz.wav"_s); }
+
+    // False once it has skipped or failed the test.
+    [[nodiscard]] bool startPlayingAloud()
+    {
+        bool isPlaying = false;
+        [&] {
+            if (!SoundServer::isExpected())
+                QSKIP("PulseAudio is not installed");
+            QVERIFY(m_sound.start());
+            writeFile(narration(), SoundServer::tellingWave(32'000));
+            m_desktop.click(StartButton);
+            QTRY_VERIFY_WITH_TIMEOUT(m_sound.lastHeard() > 0, Patience);
+            isPlaying = true;
+        }();
+        return isPlaying;
+    }
+
+    // The program finds all the clicks, and a tick, waiting at once.
+    void clickWhileBusy(const QList<QPoint>& positions)
+    {
+        setStopped(m_program, true);
+        for (const QPoint position : positions)
+            m_desktop.click(position);
+        QTest::qWait(100);
+        setStopped(m_program, false);
+    }
+
+    [[nodiscard]] bool showsNotice() const
+    {
+        return m_desktop.screenshot(Notice).pixelColor(190, 1) == QColor(0xFFF6D5);
+    }
 
     void learnToRead(QStringView line)
     {
@@ -221,7 +312,9 @@ private:
     }
 
     XDesktop m_desktop;
-    QTemporaryDir m_folder{QDir::temp().filePath(u"دروس-XXXXXX"_s)};
+    SoundServer m_sound;
+    // A backslash is an ordinary character in a folder's name, even as the last one.
+    QTemporaryDir m_folder{QDir::temp().filePath(u"دروس-XXXXXX\\"_s)};
     QProcess m_program;
     QString m_lesson;
     QList<std::pair<QStringView, QImage>> m_knownCaptions;

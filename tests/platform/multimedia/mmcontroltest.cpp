@@ -1,5 +1,5 @@
-#include "forms/font.h"
 #include "multimedia/mmcontrol.h"
+#include "forms/font.h"
 #include "multimedia/systemsoundoutput.h"
 #include "support/files.h"
 #include "support/refusal.h"
@@ -23,7 +23,7 @@ class MMControlTest final : public QObject
 private slots:
     void init()
     {
-        m_folder.emplace(QDir::temp().filePath(u"دروس الدين #1 XXXXXX"_s));
+        m_folder.emplace(QDir::temp().filePath(u"دروس\\الدين #1 XXXXXX"_s));
         m_ticks.clear();
         m_control = std::make_unique<MMControl>(Forms::Extent{9763, 661},
                                                 std::make_unique<SystemSoundOutput>());
@@ -104,8 +104,8 @@ private slots:
     void badFileIsExplainedAndCanBeMended_data()
     {
         QTest::addColumn<Failure>("failure");
-        for (const Failure failure : {Failure::Missing, Failure::Empty, Failure::Truncated,
-                                      Failure::NotWave, Failure::Folder, Failure::Unreadable}) {
+        for (const Failure failure : {Failure::Missing, Failure::Empty, Failure::NotWave,
+                                      Failure::Folder, Failure::Unreadable}) {
             QTest::addRow("%d", static_cast<int>(failure)) << failure;
         }
     }
@@ -115,8 +115,6 @@ private slots:
         QFETCH(Failure, failure);
         if (failure == Failure::Empty)
             writeFile(path(), {});
-        if (failure == Failure::Truncated)
-            writeFile(path(), silentWave(1000).first(500));
         if (failure == Failure::NotWave)
             writeFile(path(), "ID3 this is something else");
         if (failure == Failure::Folder)

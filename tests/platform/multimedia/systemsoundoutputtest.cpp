@@ -1,14 +1,14 @@
 #include "multimedia/systemsoundoutput.h"
 #include "multimedia/wavefile.h"
 #include "support/files.h"
+#include "support/soundserver.h"
 
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace Multimedia;
+using Testing::SoundServer;
 
 // Plays into a private sound server and listens to what comes out of it.
 class SystemSoundOutputTest final : public QObject
@@ -18,97 +18,125 @@ class SystemSoundOutputTest final : public QObject
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(u"pulseaudio"_s).isEmpty())
+        if (!SoundServer::isExpected())
             QSKIP("PulseAudio is not installed");
-
-        const QString socket = m_folder.filePath(u"socket"_s);
-        for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
-            qputenv(variable, QFile::encodeName(m_folder.path()));
-        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-        m_server.start(u"pulseaudio"_s,
-                       {u"-n"_s, u"--exit-idle-time=-1"_s, u"--disable-shm"_s,
-                        u"--load=module-null-sink format=s16le rate=8000 channels=1 norewinds=1"_s,
-                        u"--load=module-native-protocol-unix auth-anonymous=1 socket="_s + socket});
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), Patience);
-        m_recorder.start(
-            u"parec"_s,
-            u"-d null.monitor --format=s16le --rate=8000 --channels=1 --latency-msec=10"_s.split(
-                u' '));
-        QVERIFY(m_recorder.waitForReadyRead(Patience));
-
-        // Every sample's value tells its place in the recording, in milliseconds.
-        QByteArray samples;
-        for (qint16 millisecond = 0; millisecond < Length; ++millisecond)
-            samples += QByteArray(reinterpret_cast<const char*>(&millisecond), 2).repeated(8);
+        qputenv("PULSE_SERVER", QFile::encodeName(m_server.address()));
         m_file.emplace(
-            Testing::writeFile(m_folder.filePath(u"a.wav"_s), Testing::wave({}, samples)));
+            Testing::writeFile(m_folder.filePath(u"a.wav"_s), SoundServer::tellingWave(Length)));
     }
 
-    void cleanupTestCase()
+    void init() { QVERIFY(m_server.start()); }
+
+    void cleanup()
     {
-        for (QProcess* process : {&m_recorder, &m_server}) {
-            process->kill();
-            process->waitForFinished();
+        m_output.stop();
+        m_server.kill();
+    }
+
+    void playsEverySampleFromThePositionToTheEnd()
+    {
+        constexpr int From = Length - 1500;
+        constexpr int FramesPerMillisecond = SoundServer::SampleRate / 1000;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(m_output.start(*m_file, From));
+        QTRY_VERIFY_WITH_TIMEOUT(m_output.played() > 1700, Patience);
+        QVERIFY(m_output.played() <= clock.elapsed());
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.heard().size(), 1500 * FramesPerMillisecond, Patience);
+        for (int index = 0; const SoundServer::Frame& frame : m_server.heard()) {
+            QCOMPARE(frame.left, From + index / FramesPerMillisecond);
+            QCOMPARE(frame.right, 1 + index++ % FramesPerMillisecond);
         }
     }
 
-    void playsFromThePositionThroughToTheEnd()
+    void fallsSilentWhereItSaysItStopped()
     {
-        SystemSoundOutput output;
-        QVERIFY(output.start(*m_file, Length - 1500));
-        QTRY_VERIFY_WITH_TIMEOUT(output.played() > 1500, Patience);
-        QTRY_VERIFY_WITH_TIMEOUT(listen().contains(Length - 1), Patience);
-        QVERIFY(m_heard.first() >= Length - 1500);
-        QVERIFY(m_heard.first() < Length - 1300);
-        QVERIFY(std::ranges::is_sorted(m_heard));
-    }
-
-    void fallsSilentWhenStopped()
-    {
-        SystemSoundOutput output;
-        m_heard.clear();
-        QVERIFY(output.start(*m_file, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(listen().contains(500), Patience);
-        output.stop();
+        QVERIFY(m_output.start(*m_file, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(m_output.played() > 500, Patience);
+        const qint64 played = m_output.played();
+        m_output.stop();
         QTest::qWait(1000);
-        listen();
-        m_heard.clear();
-        QTest::qWait(300);
-        QCOMPARE(listen(), QList<qint16>());
+        // Wide enough for a busy machine, and far less than the buffer.
+        QVERIFY(std::abs(m_server.lastHeard() - played) < 150);
     }
 
-    void survivesTheLossOfTheServer()
+    void neverRunsTheEventLoop()
     {
-        SystemSoundOutput output;
-        QVERIFY(output.start(*m_file, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(output.played() > 200, Patience);
-        m_server.kill();
-        QTRY_VERIFY_WITH_TIMEOUT(!output.isRunning(), Patience);
-        QVERIFY(output.played() > 200);
-        QVERIFY(!output.start(*m_file, 0));
+        QVERIFY(m_output.start(*m_file, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(m_output.played() > 0, Patience);
+        bool wasDelivered = false;
+        QObject receiver;
+        QMetaObject::invokeMethod(
+            &receiver, [&] { wasDelivered = true; }, Qt::QueuedConnection);
+        m_output.stop();
+        QVERIFY(m_output.start(*m_file, 0));
+        QVERIFY(!wasDelivered);
+    }
+
+    void outlastsAStandstillOfItsOwn()
+    {
+        QVERIFY(m_output.start(*m_file, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(m_output.played() > 0, Patience);
+        const qint64 before = m_output.played();
+        QTest::qSleep(2500);
+        QVERIFY(m_output.isRunning());
+        QVERIFY(m_output.played() < before + 600);
+        QTRY_VERIFY_WITH_TIMEOUT(m_output.played() > before + 1000, Patience);
+        QVERIFY(m_output.isRunning());
+    }
+
+    void reportsALossAndStartsAgain_data()
+    {
+        QTest::addColumn<QString>("loss");
+        for (const char* loss : {"server dies", "server stalls", "stream ended from a mixer"})
+            QTest::newRow(loss) << QString::fromLatin1(loss);
+    }
+
+    void reportsALossAndStartsAgain()
+    {
+        QFETCH(QString, loss);
+        QVERIFY(m_output.start(*m_file, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(m_output.played() > 200, Patience);
+
+        if (loss == u"server dies")
+            m_server.kill();
+        else if (loss == u"server stalls")
+            m_server.setStalled(true);
+        else
+            QVERIFY(m_server.command(u"kill-sink-input 0"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_output.isRunning(), Patience);
+        QVERIFY(m_output.played() > 200);
+        m_output.stop();
+
+        if (loss == u"server dies") {
+            QVERIFY(!m_output.start(*m_file, 0));
+            QVERIFY(m_server.start());
+        }
+        m_server.setStalled(false);
+        QVERIFY(m_output.start(*m_file, 25'000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.lastHeard() > 25'000, Patience);
+    }
+
+    void startsOnTheDefaultDeviceOfTheMoment()
+    {
+        QVERIFY(m_output.start(*m_file, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.lastHeard() > 0, Patience);
+        m_output.stop();
+        QVERIFY(m_server.command(u"set-default-sink headphones"_s));
+        QVERIFY(m_server.listenTo(u"headphones"_s));
+        QVERIFY(m_output.start(*m_file, 25'000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.lastHeard() > 25'000, Patience);
     }
 
 private:
-    static constexpr qint16 Length = 30'000;
+    static constexpr int Length = 30'000;
     static constexpr int Patience = 15'000;
 
-    // Everything but silence that has come out so far.
-    const QList<qint16>& listen()
-    {
-        for (qint16 sample = 0; m_recorder.bytesAvailable() >= 2;) {
-            m_recorder.read(reinterpret_cast<char*>(&sample), 2);
-            if (sample != 0)
-                m_heard.append(sample);
-        }
-        return m_heard;
-    }
-
     QTemporaryDir m_folder;
-    QProcess m_server;
-    QProcess m_recorder;
+    SoundServer m_server;
     std::optional<WaveFile> m_file;
-    QList<qint16> m_heard;
+    SystemSoundOutput m_output;
 };
 
 QTEST_MAIN(SystemSoundOutputTest)

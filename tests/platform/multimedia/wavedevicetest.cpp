@@ -74,6 +74,21 @@ private slots:
         QVERIFY(!m_output->running);
     }
 
+    void openNoticesThatTheFileWasReplaced()
+    {
+        // Written over where it is.
+        Testing::writeFile(m_path, Testing::silentWave(20));
+        m_device->open(m_path);
+        QCOMPARE(m_device->length(), 20);
+
+        // Another of the same size moved into its place.
+        const QString other = Testing::writeFile(
+            m_folder.filePath(u"b.wav"_s), Testing::wave({.rate = 16'000}, QByteArray(320, '\0')));
+        QVERIFY(QFile::remove(m_path) && QFile::rename(other, m_path));
+        m_device->open(m_path);
+        QCOMPARE(m_device->length(), 10);
+    }
+
     void haltsAtTheEndAndPlaysAgainFromTheStart()
     {
         QSignalSpy ticks(m_device.get(), &WaveDevice::positionTick);
@@ -95,7 +110,6 @@ private slots:
         QTRY_VERIFY(m_device->position() > 1300);
 
         m_output->isPluggedIn = true;
-        m_device->pause();
         m_device->play();
         QCOMPARE(m_device->failure(), Failure::None);
         QVERIFY(m_output->starts.last() > 1300);

@@ -1,4 +1,6 @@
-// makenarration ESPEAK_NG SOX OUTPUT: speaks the timeline's lines, each within its own cue's span.
+// makenarration ESPEAK_NG SOX OUTPUT: speaks the script's lines, each within its own cue's span.
+
+#include "narrationscript.h"
 
 #include "lesson_window/captiontimeline.h"
 
@@ -13,11 +15,16 @@ using Lesson::CaptionTimeline;
 
 namespace {
 
+static_assert(Narration::Script.size() == CaptionTimeline.size());
+
 constexpr int SampleRate = 22050;
 constexpr int TotalMilliseconds = 131'000;
 // The caption comes first, then the voice.
 constexpr int LeadIn = 100;
 constexpr int Breath = 250;
+// Words a minute. A line is said as calmly as its cue allows.
+constexpr int CalmPace = 125;
+constexpr int FastestPace = 220;
 
 struct Tools
 {
@@ -25,11 +32,6 @@ struct Tools
     QString sox;
     QString scratchFile;
 };
-
-bool isDaughtersLine(std::size_t row)
-{
-    return QList<std::size_t>{1, 4, 6, 8, 15, 28, 31}.contains(row);
-}
 
 qsizetype bytesFor(int milliseconds)
 {
@@ -57,24 +59,21 @@ QStringList rawSamples()
 
 QByteArray speak(const Tools& tools, std::size_t row, qsizetype room)
 {
-    const QString voice = isDaughtersLine(row) ? u"ar+f4"_s : u"ar"_s;
-    run(tools.espeak,
-        {u"-v"_s, voice, u"-s"_s, u"125"_s, u"-b"_s, u"1"_s, u"--stdin"_s, u"-w"_s,
-         tools.scratchFile},
-        CaptionTimeline[row - 1].Line.toUtf8());
-
+    const Narration::ScriptRow& script = Narration::Script[row - 1];
+    const QString voice = script.speaker == Narration::Daughter ? u"ar+f4"_s : u"ar"_s;
     // -D: no dither, so that every build gives the same bytes.
     const QStringList trim =
         QStringList{u"-D"_s, tools.scratchFile} + rawSamples() +
         u"gain -n -3 silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse"_s.split(u' ');
-    QByteArray samples = run(tools.sox, trim);
-    if (samples.size() > room) {
-        const double tempo = 1.02 * static_cast<double>(samples.size()) / static_cast<double>(room);
-        samples = run(tools.sox, trim + QStringList{u"tempo"_s, u"-s"_s, QString::number(tempo)});
+
+    for (int pace = CalmPace; pace <= FastestPace; pace += 5) {
+        run(tools.espeak, {u"-v"_s, voice, u"-s"_s, QString::number(pace), u"-w"_s,
+                           tools.scratchFile, QString::fromLatin1(script.speech)});
+        const QByteArray samples = run(tools.sox, trim);
+        if (!samples.isEmpty() && samples.size() <= room)
+            return samples;
     }
-    if (samples.isEmpty() || samples.size() > room)
-        throw std::runtime_error("cannot fit line " + std::to_string(row));
-    return samples;
+    throw std::runtime_error("cannot fit line " + std::to_string(row));
 }
 
 QByteArray narrate(const Tools& tools)

@@ -2,6 +2,9 @@
 
 #include "units.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 namespace Forms {
@@ -20,13 +23,16 @@ constexpr Substitute Substitutes[] = {
     {u"MS Sans Serif", u"DejaVu Sans"},
 };
 
-QString familyFor(const QString& face)
+QStringList familiesFor(const QString& face)
 {
     for (const Substitute& substitute : Substitutes) {
-        if (substitute.face == face)
-            return substitute.family.toString();
+        if (substitute.face != face)
+            continue;
+        // Behind an installed face too, for the letters that it lacks.
+        const QString open = substitute.family.toString();
+        return QFontDatabase::hasFamily(face) ? QStringList{face, open} : QStringList{open};
     }
-    return face;
+    return {face};
 }
 
 } // namespace
@@ -38,7 +44,7 @@ Font defaultFont()
 
 QFont toQFont(const Font& font)
 {
-    QFont result(familyFor(font.face));
+    QFont result(familiesFor(font.face));
     result.setPixelSize(pointsToPixels(font.points));
     result.setWeight(static_cast<QFont::Weight>(font.weight));
     result.setItalic(font.italic);

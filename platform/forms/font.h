@@ -21,7 +21,8 @@ struct Font
 // The font of every control that names none.
 [[nodiscard]] Font defaultFont();
 
-// The open font that stands in for the face, sized in pixels so that it scales with the layout.
+// The face, or the open font that stands in for it where it is not installed. Sized in pixels, so
+// that it scales with the layout.
 [[nodiscard]] QFont toQFont(const Font& font);
 
 } // namespace Forms

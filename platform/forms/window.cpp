@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "frame.h"
+#include "windowmanager.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -129,6 +130,14 @@ void Window::centreOnScreen()
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
+void Window::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Later, because Qt has not finished taking the new state in.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous())
+        QMetaObject::invokeMethod(this, &Window::leaveForbiddenStates, Qt::QueuedConnection);
+}
+
 void Window::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
@@ -138,6 +147,23 @@ void Window::closeEvent(QCloseEvent* event)
 void Window::resizeEvent(QResizeEvent*)
 {
     arrange();
+}
+
+void Window::showEvent(QShowEvent*)
+{
+    WindowManager::announceBoxes(*windowHandle());
+}
+
+void Window::leaveForbiddenStates()
+{
+    Qt::WindowStates forbidden;
+    forbidden.setFlag(Qt::WindowMaximized, !windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    forbidden.setFlag(Qt::WindowMinimized, !windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    if (!isVisible() || !(windowState() & forbidden))
+        return;
+    // Openbox offers every box whatever it is told. One that heeds the window has a reason of its
+    // own to hide it, such as showing the desktop.
+    setWindowState(windowState() & ~(forbidden & WindowManager::offeredStates(*windowHandle())));
 }
 
 void Window::createControl(const ControlLayout& layout, const ControlClasses& controlClasses)

@@ -45,10 +45,13 @@ signals:
     void closed();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void leaveForbiddenStates();
     void createControl(const ControlLayout& layout, const ControlClasses& controlClasses);
     void applyTabOrder(const FormLayout& layout);
     void arrange();

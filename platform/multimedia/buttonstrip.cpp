@@ -156,6 +156,8 @@ void ButtonStrip::arrange()
     for (int i = 0; i < count; ++i)
         m_buttons[i]->setGeometry(i * buttonWidth, 0, buttonWidth, height());
     m_notice->setGeometry(rect().adjusted(count * buttonWidth + NoticeGap, 0, 0, 0));
+    // On a scaled screen Qt can leave a row of the old look standing along the edge of an update.
+    window()->update(QRect(mapTo(window(), QPoint()), size()).adjusted(-1, -1, 1, 1));
 }
 
 } // namespace Multimedia

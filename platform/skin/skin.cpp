@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <qdrawutil.h>
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +23,21 @@ std::pair<int, int> fitBands(int first, int second, int span)
         return {first, second};
     const int share = span * first / (first + second);
     return {share, span - share};
+}
+
+// The corners of the nine pieces into which the margins cut the area, along its diagonal.
+std::array<QPoint, 4> cuts(const QRect& area, const QMargins& margins)
+{
+    const QPoint end = area.topLeft() + QPoint(area.width(), area.height());
+    return {area.topLeft(), area.topLeft() + QPoint(margins.left(), margins.top()),
+            end - QPoint(margins.right(), margins.bottom()), end};
+}
+
+QRect piece(const std::array<QPoint, 4>& corners, int column, int row)
+{
+    const QPoint start(corners[column].x(), corners[row].y());
+    const QPoint end(corners[column + 1].x(), corners[row + 1].y());
+    return {start, end - QPoint(1, 1)};
 }
 
 } // namespace
@@ -60,8 +75,25 @@ void Skin::draw(QPainter& painter, const SkinPart& part, const QRect& target) co
         return;
     const auto [left, right] = fitBands(part.margins.left(), part.margins.right(), target.width());
     const auto [top, bottom] = fitBands(part.margins.top(), part.margins.bottom(), target.height());
-    qDrawBorderPixmap(&painter, target, {left, top, right, bottom}, pixmap, part.source,
-                      part.margins);
+    const auto from = cuts(part.source, part.margins);
+    auto to = cuts(target, {left, top, right, bottom});
+
+    // On a scaled screen the cuts fall between pixels, where neighbouring pieces would leave a gap.
+    // So they are rounded once, and the pieces are drawn in the screen's own pixels.
+    const QTransform toScreen = painter.deviceTransform();
+    for (QPoint& corner : to)
+        corner = toScreen.map(corner);
+    painter.save();
+    painter.setWorldTransform(toScreen.inverted(), true);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRect source = piece(from, column, row);
+            const QRect place = piece(to, column, row);
+            if (!source.isEmpty() && !place.isEmpty())
+                painter.drawPixmap(place, pixmap, source);
+        }
+    }
+    painter.restore();
 }
 
 } // namespace Skinning

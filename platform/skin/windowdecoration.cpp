@@ -3,10 +3,11 @@
 #include "titlebutton.h"
 
 #include "forms/font.h"
+#include "forms/windowmanager.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +20,10 @@ enum FramePart { TitleBar, BottomBorder, LeftBorder, RightBorder };
 
 // The rest of the title bar moves the window.
 constexpr int TopSizingBand = 3;
+// A finger that taps is never quite still.
+constexpr int TapSlack = 2;
+// A movement shorter than this may be over before a window manager has the pointer.
+constexpr quint64 FlickMilliseconds = 60;
 
 Qt::CursorShape cursorFor(Qt::Edges edges)
 {
@@ -31,6 +36,18 @@ Qt::CursorShape cursorFor(Qt::Edges edges)
     if (horizontal)
         return Qt::SizeHorCursor;
     return vertical ? Qt::SizeVerCursor : Qt::ArrowCursor;
+}
+
+// Qt sends every move to the widget that was pressed until it sees a release, and that went to the
+// window manager. `move` is the first one since, and belongs to the control under the pointer.
+void makeUpForTheRelease(QWindow& window, const QMouseEvent& move)
+{
+    for (const auto& [type, button] : {std::pair{QEvent::MouseButtonRelease, Qt::LeftButton},
+                                       {QEvent::MouseMove, Qt::NoButton}}) {
+        QCoreApplication::postEvent(&window, new QMouseEvent(type, move.scenePosition(),
+                                                             move.globalPosition(), button,
+                                                             move.buttons(), move.modifiers()));
+    }
 }
 
 } // namespace
@@ -89,26 +106,52 @@ void WindowDecoration::mousePressEvent(QMouseEvent* event)
 {
     const QPoint position = event->position().toPoint();
     const Qt::Edges edges = edgesAt(position);
-    if (event->button() != Qt::LeftButton || (!edges && position.y() >= m_borders.top()))
+    if (event->button() != Qt::LeftButton)
         return;
 
-    QWindow* native = window()->windowHandle();
-    if (!(edges ? native->startSystemResize(edges) : native->startSystemMove()))
+    m_drag.reset();
+    if (edges || position.y() < m_borders.top())
         m_drag = Drag{edges, event->globalPosition().toPoint(), window()->geometry()};
 }
 
 void WindowDecoration::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_drag && event->buttons().testFlag(Qt::LeftButton))
-        window()->setGeometry(draggedGeometry(event->globalPosition().toPoint()));
+    if (m_drag && !event->buttons().testFlag(Qt::LeftButton)) {
+        m_drag.reset();
+        makeUpForTheRelease(*window()->windowHandle(), *event);
+    }
+    if (m_drag)
+        dragTo(event->globalPosition().toPoint(), event->timestamp());
     else
         setCursor(cursorFor(edgesAt(event->position().toPoint())));
 }
 
 void WindowDecoration::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_drag.reset();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_drag && m_drag->stage == Drag::TakenOver)
+        Forms::WindowManager::cancelDrag(*window()->windowHandle());
+    m_drag.reset();
+}
+
+void WindowDecoration::dragTo(QPoint pointer, quint64 time)
+{
+    if (m_drag->stage == Drag::Pressed) {
+        if ((pointer - m_drag->pointer).manhattanLength() <= TapSlack)
+            return;
+        m_drag->stage = Drag::Starting;
+        m_drag->startTime = time;
+    }
+    if (m_drag->stage == Drag::TakenOver)
+        return;
+
+    window()->setGeometry(draggedGeometry(pointer));
+    if (m_drag->stage == Drag::Starting && time - m_drag->startTime >= FlickMilliseconds) {
+        const bool isTaken =
+            Forms::WindowManager::takeOverDrag(*window()->windowHandle(), m_drag->edges, pointer);
+        m_drag->stage = isTaken ? Drag::TakenOver : Drag::Declined;
+    }
 }
 
 TitleButton* WindowDecoration::addButton(QStringView object, const QString& spokenName,

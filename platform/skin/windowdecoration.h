@@ -31,14 +31,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // A move (no edges) or a resize that no window manager has taken over.
+    // A move (no edges) or a resize. A window manager misses a release that comes at once, as in a
+    // tap, so the window follows the pointer by itself until the drag is well under way, and to
+    // its end if no window manager takes it over.
     struct Drag
     {
+        enum Stage { Pressed, Starting, TakenOver, Declined };
+
         Qt::Edges edges;
         QPoint pointer;
         QRect geometry;
+        Stage stage = Pressed;
+        quint64 startTime = 0;
     };
 
+    void dragTo(QPoint pointer, quint64 time);
     TitleButton* addButton(QStringView object, const QString& spokenName, bool isShown);
     void drawCaption(QPainter& painter) const;
     [[nodiscard]] Qt::Edges edgesAt(QPoint position) const;

@@ -151,6 +151,32 @@ private slots:
         }
     }
 
+    void tapOnTheFrameMovesNothing()
+    {
+        for (const QPoint spot : {QPoint(150, 13), QPoint(396, 200)}) {
+            clickWhileBusy({LessonWindow.topLeft() + spot});
+            m_desktop.xdotool(
+                u"sleep 0.5 mousemove 800 100 sleep 0.1 mousemove 850 90 sleep 0.3"_s);
+            QCOMPARE(m_desktop.geometry(m_lesson), LessonWindow);
+        }
+    }
+
+    void boxesThatAreOffAreOffForTheWindowManager()
+    {
+        m_desktop.click(AboutButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop.windows(AboutTitle).size(), 1, Patience);
+        const QString about = m_desktop.windows(AboutTitle).first();
+        // Move, resize and close; for the lesson, minimise too.
+        QVERIFY(m_desktop.property(about, u"_MOTIF_WM_HINTS"_s).contains("= 0x3, 0x26, 0x0,"));
+        QVERIFY(m_desktop.property(m_lesson, u"_MOTIF_WM_HINTS"_s).contains("= 0x3, 0x2e, 0x0,"));
+
+        // Openbox does not heed that, so the windows must undo what it does.
+        m_desktop.xdotool(u"windowminimize %1 sleep 0.5"_s.arg(about));
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop.windows(AboutTitle).size(), 1, Patience);
+        m_desktop.xdotool(u"windowactivate --sync %1 key F11 sleep 0.5"_s.arg(m_lesson));
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop.geometry(m_lesson), LessonWindow, Patience);
+    }
+
     void minimisesAndComesBack()
     {
         m_desktop.click(LessonWindow.topRight() + QPoint(-67, 12));

@@ -1,11 +1,25 @@
 #include "xdesktop.h"
 
+#include "support/files.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace Testing {
+
+namespace {
+
+constexpr const char* WindowManagerSettings = R"(
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard><keybind key="F11"><action name="Maximize"/></keybind></keyboard>
+  <mouse><context name="Client">
+    <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+  </context></mouse>
+</openbox_config>)";
+
+} // namespace
 
 XDesktop::~XDesktop()
 {
@@ -38,10 +52,11 @@ bool XDesktop::start()
     // Or libdbus would try to launch a bus for the new display, and leak in doing so.
     m_environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
 
+    const QString settings = writeFile(m_home.filePath(u"rc.xml"_s), WindowManagerSettings);
     const QString ready = m_home.filePath(u"ready"_s);
     m_windowManager.setProcessEnvironment(m_environment);
-    m_windowManager.start(u"openbox"_s,
-                          {u"--sm-disable"_s, u"--startup"_s, u"touch '%1'"_s.arg(ready)});
+    m_windowManager.start(u"openbox"_s, {u"--sm-disable"_s, u"--config-file"_s, settings,
+                                         u"--startup"_s, u"touch '%1'"_s.arg(ready)});
     return QTest::qWaitFor([&] { return QFile::exists(ready); }, 30'000);
 }
 
@@ -57,13 +72,14 @@ void XDesktop::click(QPoint position) const
 
 void XDesktop::drag(QPoint from, QPoint offset) const
 {
-    // The pauses let a window manager take the pointer over; the moves come in one burst.
+    // The pauses let a window manager take the pointer over; the other moves come in one burst.
     constexpr int Steps = 10;
-    QString commands =
-        u"mousemove %1 %2 sleep 0.2 mousedown 1 sleep 0.5"_s.arg(from.x()).arg(from.y());
+    QString commands = u"mousemove %1 %2 sleep 0.2 mousedown 1"_s.arg(from.x()).arg(from.y());
     for (int step = 1; step <= Steps; ++step) {
         const QPoint next = from + offset * step / Steps;
         commands += u" mousemove %1 %2"_s.arg(next.x()).arg(next.y());
+        if (step <= 2)
+            commands += u" sleep 0.4"_s;
     }
     xdotool(commands + u" sleep 0.2 mouseup 1"_s);
 }
@@ -85,6 +101,11 @@ QRect XDesktop::geometry(const QString& window) const
     const auto match = pattern.match(xdotool(u"getwindowgeometry --shell "_s + window));
     const auto number = [&](int group) { return match.captured(group).toInt(); };
     return {number(1), number(2), number(3), number(4)};
+}
+
+QByteArray XDesktop::property(const QString& window, const QString& name) const
+{
+    return run(u"xprop"_s, {u"-id"_s, window, name});
 }
 
 QImage XDesktop::screenshot(const QRect& area) const

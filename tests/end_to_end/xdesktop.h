@@ -6,7 +6,8 @@
 
 namespace Testing {
 
-// A private X server with a window manager, and the user's hands and eyes on it.
+// A private X server with a window manager, and the user's hands and eyes on it. F11 is the
+// window manager's key for maximising.
 class XDesktop final
 {
 public:
@@ -26,6 +27,8 @@ public:
     // The ids of the visible windows that have that title.
     [[nodiscard]] QStringList windows(QStringView title) const;
     [[nodiscard]] QRect geometry(const QString& window) const;
+    // As xprop prints it.
+    [[nodiscard]] QByteArray property(const QString& window, const QString& name) const;
     [[nodiscard]] QImage screenshot(const QRect& area) const;
 
 private:

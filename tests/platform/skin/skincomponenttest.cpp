@@ -73,6 +73,41 @@ private slots:
         }
     }
 
+    void titleBarShowsItsButtonsAndItsText()
+    {
+        const QImage untitled = m_window->grab().toImage();
+        for (const auto& [name, image] : {std::pair{u"Close", u"vgreen_icon_close"_s},
+                                          {u"Maximize", u"vgreen_icon_max2"_s},
+                                          {u"Min", u"vgreen_icon_min"_s}}) {
+            const QRect place = button(name).geometry();
+            QImage expected(place.size(), untitled.format());
+            QPainter painter(&expected);
+            m_skin->draw(painter,
+                         {.image = image, .source = {40, 0, 20, 19}, .margins = {8, 8, 8, 8}},
+                         expected.rect());
+            QCOMPARE(untitled.copy(place), expected);
+        }
+
+        m_window->setWindowTitle(u"حول البرنامج"_s);
+        const QRect text(43, 3, 251, 21);
+        QVERIFY(m_window->grab(text).toImage() != untitled.copy(text));
+    }
+
+    void partsHaveNoSeamsOnAScaledScreen()
+    {
+        const SkinPart titleBar = m_skin->root().child(u"SkinForm Object").part(u"m_ActiveFrame");
+        for (int percent = 105; percent <= 200; percent += 5) {
+            const qreal scale = percent / 100.0;
+            QImage drawn(QSize(398, 27) * scale, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(scale);
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            m_skin->draw(painter, titleBar, {0, 0, 398, 27});
+            const QImage opaque = drawn.convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(drawn, opaque.convertToFormat(drawn.format()));
+        }
+    }
+
     void pushButtonShowsTheFaceOfItsState_data()
     {
         QTest::addColumn<int>("state");

@@ -26,10 +26,12 @@ constexpr Microseconds Refill = 250ms;
 // What the device holds may be beyond recall at a pause, and is then heard twice.
 constexpr Microseconds DeviceLatency = 10ms;
 
-// A server that asks for no sound through this many checks is given up. They are counted rather
-// than timed, so that the time in which this program itself stood still is not held against it.
+// Waiting is counted in checks rather than timed, so that the time in which this program itself
+// stood still is not held against the server.
 constexpr auto CheckInterval = 250ms;
-constexpr int PatientChecks = 7;
+constexpr int ChecksForAnAnswer = 1750ms / CheckInterval;
+// An idle device may take seconds to wake. A suspended one never does, though its server answers.
+constexpr int ChecksForProgress = 5s / CheckInterval;
 
 } // namespace
 
@@ -48,6 +50,7 @@ private:
     void openStream();
     void feed(std::size_t bytes);
     void takeTiming();
+    void check();
     [[nodiscard]] Microseconds durationOf(qint64 bytes) const;
     [[nodiscard]] quint32 bytesFor(Microseconds duration) const;
 
@@ -61,7 +64,8 @@ private:
     pa_stream* m_stream = nullptr;
 
     QTimer m_watchdog;
-    int m_quietChecks = 0;
+    int m_checksSinceAnswer = 0;
+    int m_checksSinceProgress = 0;
 
     // When the first sample was or will be heard, going by the server's last report. Empty while
     // the stream stands still.
@@ -89,7 +93,7 @@ SystemSoundOutput::Playback::Playback(WaveFile& file, qint64 position)
     // Spawning a server would mean waiting for it. A failure shows in the context's state.
     pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
 
-    m_watchdog.callOnTimeout([this] { ++m_quietChecks; });
+    m_watchdog.callOnTimeout([this] { check(); });
     m_watchdog.start(CheckInterval);
 }
 
@@ -116,7 +120,8 @@ Microseconds SystemSoundOutput::Playback::played() const
 
 bool SystemSoundOutput::Playback::isRunning() const
 {
-    if (!m_context || m_quietChecks >= PatientChecks)
+    if (!m_context || m_checksSinceAnswer >= ChecksForAnAnswer ||
+        m_checksSinceProgress >= ChecksForProgress)
         return false;
     return m_stream ? PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream))
                     : PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context));
@@ -152,7 +157,7 @@ void SystemSoundOutput::Playback::openStream()
 
 void SystemSoundOutput::Playback::feed(std::size_t bytes)
 {
-    m_quietChecks = 0;
+    m_checksSinceAnswer = m_checksSinceProgress = 0;
     // The stream has run dry, so the clock is ahead of the sound until the next report.
     if (played() == durationOf(m_bytesWritten))
         m_beginning.reset();
@@ -173,6 +178,7 @@ void SystemSoundOutput::Playback::feed(std::size_t bytes)
 // libpulse's own interpolation is of no use here: it runs on through a stall and a dry stream.
 void SystemSoundOutput::Playback::takeTiming()
 {
+    m_checksSinceAnswer = 0;
     const pa_timing_info* timing = pa_stream_get_timing_info(m_stream);
     if (!timing || timing->read_index_corrupt)
         return;
@@ -183,6 +189,16 @@ void SystemSoundOutput::Playback::takeTiming()
     const Microseconds age(pa_timeval_age(&timing->timestamp));
     const Microseconds heard = durationOf(timing->read_index) - Microseconds(timing->sink_usec);
     m_beginning = Clock::now() - age - heard;
+}
+
+void SystemSoundOutput::Playback::check()
+{
+    ++m_checksSinceAnswer;
+    // A refill is overdue, so ask whether the server is still there.
+    if (++m_checksSinceProgress > 2 && m_stream) {
+        if (pa_operation* question = pa_stream_update_timing_info(m_stream, nullptr, nullptr))
+            pa_operation_unref(question);
+    }
 }
 
 Microseconds SystemSoundOutput::Playback::durationOf(qint64 bytes) const

@@ -86,10 +86,22 @@ private slots:
         QVERIFY(m_output.isRunning());
     }
 
+    void waitsForADeviceThatIsSlowToWake()
+    {
+        QVERIFY(m_server.command(u"suspend-sink speakers 1"_s));
+        QVERIFY(m_output.start(*m_file, 0));
+        QTest::qWait(2500);
+        QVERIFY(m_output.isRunning());
+        QCOMPARE(m_output.played(), 0);
+        QVERIFY(m_server.command(u"suspend-sink speakers 0"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(m_output.played() > 200, Patience);
+    }
+
     void reportsALossAndStartsAgain_data()
     {
         QTest::addColumn<QString>("loss");
-        for (const char* loss : {"server dies", "server stalls", "stream ended from a mixer"})
+        for (const char* loss :
+             {"server dies", "server stalls", "device suspended", "stream ended from a mixer"})
             QTest::newRow(loss) << QString::fromLatin1(loss);
     }
 
@@ -103,6 +115,8 @@ private slots:
             m_server.kill();
         else if (loss == u"server stalls")
             m_server.setStalled(true);
+        else if (loss == u"device suspended")
+            QVERIFY(m_server.command(u"suspend-sink speakers 1"_s));
         else
             QVERIFY(m_server.command(u"kill-sink-input 0"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!m_output.isRunning(), Patience);
@@ -114,6 +128,7 @@ private slots:
             QVERIFY(m_server.start());
         }
         m_server.setStalled(false);
+        QVERIFY(m_server.command(u"suspend-sink speakers 0"_s));
         QVERIFY(m_output.start(*m_file, 25'000));
         QTRY_VERIFY_WITH_TIMEOUT(m_server.lastHeard() > 25'000, Patience);
     }

@@ -23,8 +23,9 @@ using Microseconds = std::chrono::microseconds;
 // The stream is fed from the GUI thread, this much at a time and with as much again in hand, which
 // rides out the loading of a window.
 constexpr Microseconds Refill = 250ms;
-// What the device holds may be beyond recall at a pause, and is then heard twice.
-constexpr Microseconds DeviceLatency = 10ms;
+// What the device holds may be beyond recall at a pause, and is then heard twice. PipeWire
+// rounds it down to a power of two frames, so any less is 6 ms, which drops out on a busy machine.
+constexpr Microseconds DeviceLatency = 12ms;
 
 // Waiting is counted in checks rather than timed, so that the time in which this program itself
 // stood still is not held against the server.
